@@ -3,6 +3,7 @@
 // the command lines and rosters it refuses as usage errors. A copy of the program runs
 // beside the test tables, whose results are worked out by hand in tests/shell/TestTables.cpp.
 
+#include "records/AssessmentStore.h"
 #include "tests/report/support/SpecialFiles.h"
 #include "tests/shell/TestTables.h"
 
@@ -664,4 +665,58 @@ TEST_F(RosterProgram, AnotherUsersLinkInAFolderOpenToAllIsNotFollowed) {
             QStringLiteral("corvane32: %1: it is another user's symbolic link in a folder open to all users, which is "
                            "not followed").arg(link));
   EXPECT_EQ(ReadAll(Path(QStringLiteral("linked.csv"))), "kept");
+}
+
+// --record keeps every accepted row, once, and no refused one (those of the test roster bear
+// the first soldier's SSAN, whose record they would replace); a second run on the same day
+// replaces the records. The store is owner-only, and no SSAN reaches a message.
+TEST_F(RosterProgram, RecordsEveryAcceptedRowAndASecondRunReplacesThem) {
+  ASSERT_TRUE(WriteAll(Path(QStringLiteral("recorded.csv")), kRoster));
+  const QString store = Path(QStringLiteral("recorded/records.sqlite"));
+  const QStringList arguments = {"--roster", "recorded.csv", "--results", "recorded-results.csv", "--record",
+                                 "--database", store};
+  for (int run = 0; run < 2; ++run) {
+    const Outcome outcome = RunProgram(arguments);
+    EXPECT_EQ(outcome.status, 1);
+    ASSERT_FALSE(outcome.errorLines.isEmpty());
+    EXPECT_EQ(outcome.errorLines.last(), QStringLiteral("corvane32: 4 assessments recorded in ") + store);
+    // (The refusal of an SSAN names "123-45-6789" as an example of the form.)
+    for (const QString& ssan : {QStringLiteral("234-56-7890"), QStringLiteral("234567890"), QStringLiteral("345-67-8901")})
+      EXPECT_FALSE(outcome.errorLines.join(u'\n').contains(ssan));
+    struct stat file {};
+    ASSERT_EQ(::stat(QFile::encodeName(store).constData(), &file), 0);
+    EXPECT_EQ(file.st_mode & 0777, 0600u);
+
+    AssessmentStore records(StoreLocation{.path = store});
+    const std::vector<RecordedSoldier> soldiers = records.SearchSoldiers(QString(), 100);
+    QStringList names;
+    for (const RecordedSoldier& soldier : soldiers) {
+      names << soldier.name;
+      EXPECT_EQ(records.History(soldier.key).size(), 1u) << soldier.name.toStdString();
+    }
+    EXPECT_EQ(names, (QStringList{"DOE, JOHN \"JACK\"", "GREEN, AL", "O'SMITH, MARY", "ROE, RICHARD"}));
+    EXPECT_EQ(records.History(QStringLiteral("ssan:123-45-6789")).front().weight, 200);
+  }
+  // The results are those of a run without --record.
+  EXPECT_EQ(RunProgram({"--roster", "recorded.csv", "--results", "plain-results.csv"}).status, 1);
+  EXPECT_EQ(ReadAll(Path(QStringLiteral("recorded-results.csv"))), ReadAll(Path(QStringLiteral("plain-results.csv"))));
+}
+
+// A store that cannot be opened ends the run with status 2 before any row is read: no row's
+// refusal, no output, the roster untouched.
+TEST_F(RosterProgram, AStoreThatCannotBeOpenedEndsTheRunBeforeAnyRow) {
+  ASSERT_TRUE(WriteAll(Path(QStringLiteral("unrecorded.csv")), kRoster));
+  for (const QString& database : {Path(QStringLiteral("unrecorded.csv")), Path(QStringLiteral("runtime")),
+                                  QStringLiteral("postgresql://clerk:secret@localhost/weighin")}) {
+    SCOPED_TRACE(database.toStdString());
+    const Outcome outcome = RunProgram({"--roster", "unrecorded.csv", "--results", "unrecorded-results.csv", "--pdf",
+                                        "unrecorded.pdf", "--record", "--database", database});
+    EXPECT_EQ(outcome.status, 2);
+    ASSERT_EQ(outcome.errorLines.size(), 1) << outcome.errorLines.join(u'\n').toStdString();
+    EXPECT_TRUE(outcome.errorLines.front().endsWith(QStringLiteral("; nothing was done.")))
+        << outcome.errorLines.front().toStdString();
+    EXPECT_FALSE(QFile::exists(Path(QStringLiteral("unrecorded-results.csv"))));
+    EXPECT_FALSE(QFile::exists(Path(QStringLiteral("unrecorded.pdf"))));
+    EXPECT_EQ(ReadAll(Path(QStringLiteral("unrecorded.csv"))), kRoster);
+  }
 }
